@@ -1,0 +1,35 @@
+#pragma once
+
+#include <jni.h>
+
+#include <cstdint>
+
+namespace Quorvia::Halvane::FrameComposer::Bridge {
+
+// The bytes of a direct java.nio.ByteBuffer: its whole capacity, whatever its
+// position and limit.
+struct DirectBufferView {
+    std::uint8_t* data = nullptr;
+    std::uint64_t size = 0;
+};
+
+// Reaches the bytes of the buffer argument `argument` of entry point `call`.
+// On a null or non-direct buffer it raises NullPointerException or
+// IllegalArgumentException and returns false.
+bool ViewDirectBuffer(JNIEnv* env, jobject buffer, const char* call, const char* argument, DirectBufferView& view);
+
+// Java direct buffers that the garbage collector frees and the JVM counts
+// against -XX:MaxDirectMemorySize, made through ByteBuffer.allocateDirect.
+// Every function returns null with the Java exception pending when it fails.
+namespace JavaDirectBuffers {
+
+// A zero-filled direct buffer of `capacity` bytes, and its address.
+jobject Allocate(JNIEnv* env, jint capacity, std::uint8_t*& address);
+
+// A direct buffer over the first `length` bytes of `buffer`, of capacity
+// `length`. It keeps `buffer`'s memory alive for as long as it is reachable.
+jobject Front(JNIEnv* env, jobject buffer, jint length);
+
+}  // namespace JavaDirectBuffers
+
+}  // namespace Quorvia::Halvane::FrameComposer::Bridge
