@@ -7,11 +7,16 @@
 
 namespace Quorvia::Halvane::FrameComposer::Bridge {
 
-// What the slot holds: the composer, and how many leading bytes of a message
-// its GetMD reads, so that the bridge can refuse shorter buffers without
-// knowing which composer it talks to.
+// What the slot holds: the composer, with the two facts the bridge needs
+// about it without knowing which composer it talks to: how long the message
+// for a frame will be, so that exactly that much is allocated, and how many
+// leading bytes of a message its GetMD reads, so that shorter buffers are
+// refused.
 struct InstalledComposer {
+    using MessageSizeFunction = std::uint64_t (*)(const std::uint8_t* bufferIn, std::uint64_t sizeIn);
+
     std::unique_ptr<const Interfaces::IFrameComposer> composer;
+    MessageSizeFunction messageSize = nullptr;
     std::uint64_t bytesReadBack = 0;
 };
 

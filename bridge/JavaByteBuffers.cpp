@@ -35,12 +35,11 @@ namespace JavaDirectBuffers {
 namespace {
 
 // java.nio.ByteBuffer is a bootstrap class and is never unloaded, so its
-// global reference and method IDs stay valid for the life of the process.
+// global reference and method ID stay valid for the life of the process.
 // They are looked up on first use rather than when the library loads.
 struct ByteBufferMethods {
     jclass byteBufferClass;
     jmethodID allocateDirect;
-    jmethodID slice;
 };
 
 constinit std::atomic<const ByteBufferMethods*> cachedMethods{nullptr};
@@ -54,13 +53,9 @@ const ByteBufferMethods* LookUpMethods(JNIEnv* env) {
     if (allocateDirect == nullptr) {
         return nullptr;
     }
-    const jmethodID slice = env->GetMethodID(localClass, "slice", "(II)Ljava/nio/ByteBuffer;");
-    if (slice == nullptr) {
-        return nullptr;
-    }
     auto byteBufferClass = static_cast<jclass>(env->NewGlobalRef(localClass));
     env->DeleteLocalRef(localClass);
-    auto* methods = new (std::nothrow) ByteBufferMethods{byteBufferClass, allocateDirect, slice};
+    auto* methods = new (std::nothrow) ByteBufferMethods{byteBufferClass, allocateDirect};
     if (byteBufferClass == nullptr || methods == nullptr) {
         if (byteBufferClass != nullptr) {
             env->DeleteGlobalRef(byteBufferClass);
@@ -106,18 +101,6 @@ jobject Allocate(JNIEnv* env, jint capacity, std::uint8_t*& address) {
     }
     address = static_cast<std::uint8_t*>(env->GetDirectBufferAddress(buffer));
     return buffer;
-}
-
-jobject Front(JNIEnv* env, jobject buffer, jint length) {
-    const ByteBufferMethods* methods = Methods(env);
-    if (methods == nullptr) {
-        return nullptr;
-    }
-    jobject front = env->CallObjectMethod(buffer, methods->slice, jint{0}, length);
-    if (env->ExceptionCheck() == JNI_TRUE) {
-        return nullptr;
-    }
-    return front;
 }
 
 }  // namespace JavaDirectBuffers

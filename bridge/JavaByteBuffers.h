@@ -26,10 +26,6 @@ namespace JavaDirectBuffers {
 // A zero-filled direct buffer of `capacity` bytes, and its address.
 jobject Allocate(JNIEnv* env, jint capacity, std::uint8_t*& address);
 
-// A direct buffer over the first `length` bytes of `buffer`, of capacity
-// `length`. It keeps `buffer`'s memory alive for as long as it is reachable.
-jobject Front(JNIEnv* env, jobject buffer, jint length);
-
 }  // namespace JavaDirectBuffers
 
 }  // namespace Quorvia::Halvane::FrameComposer::Bridge

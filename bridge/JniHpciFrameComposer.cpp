@@ -34,7 +34,8 @@ using FC::Interfaces::kSpareOutputBytes;
 
 // The largest capacity a Java buffer can have.
 constexpr std::uint64_t kMaxJavaBufferCapacity = std::numeric_limits<jint>::max();
-// The largest frame whose output block still fits in a Java buffer.
+// The largest frame accepted: one whose message, with room for any header,
+// fits in a Java buffer.
 constexpr std::uint64_t kMaxFrameSize = kMaxJavaBufferCapacity - kSpareOutputBytes;
 
 // Java longs cross into the composers as their low 32 bits, taken as signed.
@@ -45,10 +46,14 @@ std::int32_t Low32(jlong value) {
 std::unique_ptr<InstalledComposer> CreateComposer(bool useFake) {
     auto installed = std::make_unique<InstalledComposer>();
     if (useFake) {
-        installed->composer = std::make_unique<FC::FakeFrameComposer::FakeFrameComposer>();
+        using Fake = FC::FakeFrameComposer::FakeFrameComposer;
+        installed->composer = std::make_unique<Fake>();
+        installed->messageSize = &Fake::MessageSize;
         installed->bytesReadBack = 0;  // never reads the message
     } else {
-        installed->composer = std::make_unique<FC::HpciFrameComposer::HpciFrameComposer>();
+        using Hpci = FC::HpciFrameComposer::HpciFrameComposer;
+        installed->composer = std::make_unique<Hpci>();
+        installed->messageSize = &Hpci::MessageSize;
         installed->bytesReadBack = FC::HpciFrameComposer::HpciFrameHeader::kBytesReadBack;
     }
     return installed;
@@ -98,16 +103,17 @@ JNIEXPORT jobject JNICALL Java_com_quorvia_halvane_framecomposer_jnihpci_JniHpci
                           std::to_string(kMaxJavaBufferCapacity) + " bytes");
             return nullptr;
         }
-        // The composer may use the whole block; Java gets only the message.
+        // The block is exactly the message: Java gets it whole, and no byte
+        // is allocated or cleared that the message does not use.
+        const std::uint64_t messageSize = installed->messageSize(input.data, input.size);
         std::uint8_t* block = nullptr;
-        jobject blockBuffer =
-            FC::Bridge::JavaDirectBuffers::Allocate(env, static_cast<jint>(input.size + kSpareOutputBytes), block);
-        if (blockBuffer == nullptr) {
+        jobject message = FC::Bridge::JavaDirectBuffers::Allocate(env, static_cast<jint>(messageSize), block);
+        if (message == nullptr) {
             return nullptr;
         }
         std::uint64_t bufferOutSize = 0;
         installed->composer->SetMD(input.data, input.size, Low32(frameId), Low32(timeStamp), block, bufferOutSize);
-        return FC::Bridge::JavaDirectBuffers::Front(env, blockBuffer, static_cast<jint>(bufferOutSize));
+        return message;
     });
 }
 

@@ -38,7 +38,7 @@ void FakeFrameComposer::SetMD(const std::uint8_t* /*bufferIn*/, std::uint64_t si
     bufferOut[0] = 1;
     bufferOut[1] = 2;
     bufferOut[2] = 3;
-    bufferOutSize = 3;
+    bufferOutSize = kMessageSize;
 }
 
 }  // namespace Quorvia::Halvane::FrameComposer::FakeFrameComposer

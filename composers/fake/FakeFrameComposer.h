@@ -13,6 +13,12 @@ public:
     static constexpr std::uint32_t kTimeStamp = 222;
     static constexpr std::uint32_t kBodyOffset = 333;
     static constexpr std::uint32_t kBodySize = 444;
+    static constexpr std::uint64_t kMessageSize = 3;
+
+    // Every message is the same three bytes.
+    static std::uint64_t MessageSize(const std::uint8_t* /*bufferIn*/, std::uint64_t /*sizeIn*/) {
+        return kMessageSize;
+    }
 
     void GetMD(const std::uint8_t* bufferIn, std::uint32_t& frameId, std::uint32_t& timeStamp,
                std::uint32_t& bodyOffset, std::uint32_t& bodySize) const override;

@@ -42,6 +42,7 @@ TEST(FakeFrameComposerSetMD, LogsEachCallAndWritesOneTwoThree) {
         composer.SetMD(nullptr, c.sizeIn, c.frameId, c.timeStamp, block.data(), bufferOutSize);
         EXPECT_EQ(testing::internal::GetCapturedStdout(), c.log);
         EXPECT_EQ(bufferOutSize, 3U);
+        EXPECT_EQ(FakeFrameComposer::MessageSize(nullptr, c.sizeIn), bufferOutSize);
         EXPECT_EQ(block[0], 1);
         EXPECT_EQ(block[1], 2);
         EXPECT_EQ(block[2], 3);

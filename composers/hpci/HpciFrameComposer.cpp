@@ -15,7 +15,15 @@ bool IsKeyFrame(const std::uint8_t* frame, std::uint64_t size) {
     return size > Header::kNalHeaderIndex && frame[Header::kNalHeaderIndex] == Header::kSequenceParameterSetNalHeader;
 }
 
+std::uint32_t HeaderLength(bool keyFrame) {
+    return keyFrame ? Header::kKeyFrameHeaderLength : Header::kHeaderLength;
+}
+
 }  // namespace
+
+std::uint64_t HpciFrameComposer::MessageSize(const std::uint8_t* bufferIn, std::uint64_t sizeIn) {
+    return HeaderLength(IsKeyFrame(bufferIn, sizeIn)) + sizeIn;
+}
 
 void HpciFrameComposer::GetMD(const std::uint8_t* bufferIn, std::uint32_t& frameId, std::uint32_t& timeStamp,
                               std::uint32_t& bodyOffset, std::uint32_t& bodySize) const {
@@ -31,7 +39,7 @@ void HpciFrameComposer::GetMD(const std::uint8_t* bufferIn, std::uint32_t& frame
 void HpciFrameComposer::SetMD(const std::uint8_t* bufferIn, std::uint64_t sizeIn, std::int32_t frameId,
                               std::int32_t timeStamp, std::uint8_t* bufferOut, std::uint64_t& bufferOutSize) const {
     const bool keyFrame = IsKeyFrame(bufferIn, sizeIn);
-    const std::uint32_t headerLength = keyFrame ? Header::kKeyFrameHeaderLength : Header::kHeaderLength;
+    const std::uint32_t headerLength = HeaderLength(keyFrame);
 
     StoreLE32(bufferOut + Header::kFrameIdOffset, static_cast<std::uint32_t>(frameId));
     StoreLE64(bufferOut + Header::kTimeStampOffset, static_cast<std::uint64_t>(static_cast<std::int64_t>(timeStamp)));

@@ -8,6 +8,10 @@ namespace Quorvia::Halvane::FrameComposer::HpciFrameComposer {
 // frame) followed by the unchanged frame bytes.
 class HpciFrameComposer final : public Interfaces::IFrameComposer {
 public:
+    // The length of the message SetMD writes for this frame: its header
+    // length plus sizeIn.
+    static std::uint64_t MessageSize(const std::uint8_t* bufferIn, std::uint64_t sizeIn);
+
     // Reads bytes 2 to 62 of the message; the caller guarantees they exist.
     void GetMD(const std::uint8_t* bufferIn, std::uint32_t& frameId, std::uint32_t& timeStamp,
                std::uint32_t& bodyOffset, std::uint32_t& bodySize) const override;

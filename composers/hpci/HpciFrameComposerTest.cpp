@@ -67,6 +67,8 @@ TEST_P(HpciKeyFrameRule, HeaderLengthFlagTypeAndBodyFollowTheFifthByte) {
 
     const std::uint32_t headerLength = c.keyFrame ? 126 : 75;
     EXPECT_EQ(out.bufferOutSize, headerLength + c.size);
+    EXPECT_EQ(HpciFrameComposer::MessageSize(frame.empty() ? nullptr : frame.data(), frame.size()), out.bufferOutSize)
+        << "the size announced before composing is the size written";
     EXPECT_EQ(ReadLE32(out.block, 59), c.keyFrame ? 1U : 0U);
     EXPECT_EQ(out.block[46], c.keyFrame ? 3 : 0);
     EXPECT_TRUE(std::equal(frame.begin(), frame.end(), out.block.begin() + headerLength)) << "body misplaced";

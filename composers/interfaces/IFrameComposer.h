@@ -19,7 +19,9 @@ public:
 
     // Writes the message for the sizeIn frame bytes at bufferIn into bufferOut
     // and stores its length in bufferOutSize. The caller guarantees that
-    // bufferOut holds at least sizeIn + kSpareOutputBytes bytes.
+    // bufferOut holds the whole message: sizeIn + kSpareOutputBytes bytes
+    // always do, and each composer's static MessageSize says exactly how many
+    // it writes, so that a caller can allocate no more than the message.
     virtual void SetMD(const std::uint8_t* bufferIn, std::uint64_t sizeIn, std::int32_t frameId,
                        std::int32_t timeStamp, std::uint8_t* bufferOut, std::uint64_t& bufferOutSize) const = 0;
 
@@ -34,8 +36,8 @@ public:
     IFrameComposer& operator=(IFrameComposer&&) = delete;
 };
 
-// Room that every output block has beyond the frame itself: enough for any
-// header a composer writes.
+// Room beyond the frame itself that is enough for any header a composer
+// writes.
 inline constexpr std::uint64_t kSpareOutputBytes = 1024;
 
 }  // namespace Quorvia::Halvane::FrameComposer::Interfaces
