@@ -1,0 +1,17 @@
+package com.quorvia.halvane.framecomposer.bench;
+
+/**
+ * The JNI calls that reading a message back cannot avoid, made in one native
+ * call and nothing else: one class lookup, one allocation, four method
+ * lookups and four calls. Its cost is the floor for GetMetaNative.
+ */
+final class JniContractProbe {
+    static {
+        System.loadLibrary("FrameComposerBenchProbe");
+    }
+
+    private JniContractProbe() {
+    }
+
+    static native Object buildResult(long frameId, long timeStamp, long bodyOffset, long bodySize);
+}
