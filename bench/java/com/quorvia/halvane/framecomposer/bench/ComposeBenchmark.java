@@ -22,6 +22,7 @@ public final class ComposeBenchmark {
     // candidate pays its share of reclaiming the buffers it allocates.
     private static final long BATCH_NANOS = 250_000_000L;
     private static final int ROUNDS = 9;
+    private static final int THREAD_ROUNDS = 4;
     private static final long WARM_UP_NANOS = 1_500_000_000L;
 
     /** Keeps results alive so that no candidate's work can be optimised away. */
@@ -163,19 +164,21 @@ public final class ComposeBenchmark {
         ThreadOp java = (i, frame) -> JavaCompose.compose(i, i, frame).capacity();
         for (int size : new int[] {1 << 10, 64 << 10, 1 << 20}) {
             ByteBuffer[] frames = {keyFrame(size), keyFrame(size)};
-            int framesPerThread = (int) Math.max(100, 300_000_000L / (2L * size + 4096));
+            // About half a second of work per run: shorter runs end before the
+            // reference handler has caught up with the buffers dropped.
+            int framesPerThread = (int) Math.max(100, 5_000_000_000L / (2L * size + 4096));
             Candidate jniOne = new Candidate("SetMetaNative-1-thread", "-", null);
             Candidate jniTwo = new Candidate("SetMetaNative-2-threads", "SetMetaNative-1-thread", null);
             Candidate javaOne = new Candidate("java-compose-1-thread", "-", null);
             Candidate javaTwo = new Candidate("java-compose-2-threads", "java-compose-1-thread", null);
-            for (int round = 0; round < ROUNDS + 2; round++) {
+            for (int round = 0; round < THREAD_ROUNDS + 1; round++) {
                 double[] nanos = {
                     threadedNanosPerFrame(1, frames, framesPerThread, jni),
                     threadedNanosPerFrame(2, frames, framesPerThread, jni),
                     threadedNanosPerFrame(1, frames, framesPerThread, java),
                     threadedNanosPerFrame(2, frames, framesPerThread, java),
                 };
-                if (round >= 2) {  // the first rounds warm up
+                if (round >= 1) {  // the first round warms up
                     jniOne.bestNanosPerOp = Math.min(jniOne.bestNanosPerOp, nanos[0]);
                     jniTwo.bestNanosPerOp = Math.min(jniTwo.bestNanosPerOp, nanos[1]);
                     javaOne.bestNanosPerOp = Math.min(javaOne.bestNanosPerOp, nanos[2]);
