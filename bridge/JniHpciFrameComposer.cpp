@@ -25,11 +25,11 @@
 namespace {
 
 namespace FC = Quorvia::Halvane::FrameComposer;
-using FC::Bridge::ComposerSlot::Current;
 using FC::Bridge::InstalledComposer;
 using FC::Bridge::JavaException;
 using FC::Bridge::RunGuarded;
 using FC::Bridge::ThrowJava;
+using FC::Bridge::ComposerSlot::Current;
 using FC::Interfaces::kSpareOutputBytes;
 
 // The largest capacity a Java buffer can have.
@@ -77,9 +77,8 @@ JNIEXPORT void JNICALL Java_com_quorvia_halvane_framecomposer_jnihpci_JniHpciFra
     RunGuarded(env, [&] { FC::Bridge::ComposerSlot::Install(CreateComposer(useFake != JNI_FALSE)); });
 }
 
-JNIEXPORT void JNICALL
-Java_com_quorvia_halvane_framecomposer_jnihpci_JniHpciFrameComposer_disposeNative(JNIEnv* /*env*/,
-                                                                                  jobject /*receiver*/) {
+JNIEXPORT void JNICALL Java_com_quorvia_halvane_framecomposer_jnihpci_JniHpciFrameComposer_disposeNative(
+    JNIEnv* /*env*/, jobject /*receiver*/) {
     FC::Bridge::ComposerSlot::Clear();
 }
 
@@ -96,10 +95,9 @@ JNIEXPORT jobject JNICALL Java_com_quorvia_halvane_framecomposer_jnihpci_JniHpci
         }
         if (input.size > kMaxFrameSize) {
             ThrowJava(env, JavaException::IllegalArgument,
-                      "SetMetaNative: frame holds " + std::to_string(input.size) +
-                          " bytes; expected at most " + std::to_string(kMaxFrameSize) +
-                          ", so that the message (frame plus up to " + std::to_string(kSpareOutputBytes) +
-                          " header bytes) fits in a Java buffer of at most " +
+                      "SetMetaNative: frame holds " + std::to_string(input.size) + " bytes; expected at most " +
+                          std::to_string(kMaxFrameSize) + ", so that the message (frame plus up to " +
+                          std::to_string(kSpareOutputBytes) + " header bytes) fits in a Java buffer of at most " +
                           std::to_string(kMaxJavaBufferCapacity) + " bytes");
             return nullptr;
         }
@@ -136,8 +134,7 @@ JNIEXPORT jobject JNICALL Java_com_quorvia_halvane_framecomposer_jnihpci_JniHpci
             return nullptr;
         }
         FC::Bridge::MetaResult result;
-        installed->composer->GetMD(message.data, result.frameId, result.timeStamp, result.bodyOffset,
-                                   result.bodySize);
+        installed->composer->GetMD(message.data, result.frameId, result.timeStamp, result.bodyOffset, result.bodySize);
         return FC::Bridge::BuildGetMetaResult(env, result);
     });
 }

@@ -32,8 +32,8 @@ void HpciFrameComposer::GetMD(const std::uint8_t* bufferIn, std::uint32_t& frame
     timeStamp = LoadLE32(bufferIn + Header::kTimeStampOffset);
     bodySize = LoadLE32(bufferIn + Header::kBodySizeOffset);
     // Only the flag decides the body offset; the frame-type byte is not read.
-    bodyOffset = LoadLE32(bufferIn + Header::kKeyFrameFlagOffset) != 0 ? Header::kKeyFrameHeaderLength
-                                                                        : Header::kHeaderLength;
+    bodyOffset =
+        LoadLE32(bufferIn + Header::kKeyFrameFlagOffset) != 0 ? Header::kKeyFrameHeaderLength : Header::kHeaderLength;
 }
 
 void HpciFrameComposer::SetMD(const std::uint8_t* bufferIn, std::uint64_t sizeIn, std::int32_t frameId,

@@ -8,6 +8,7 @@
 #include <limits>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "composers/hpci/HpciFrameHeader.h"
@@ -74,19 +75,18 @@ TEST_P(HpciKeyFrameRule, HeaderLengthFlagTypeAndBodyFollowTheFifthByte) {
     EXPECT_TRUE(std::equal(frame.begin(), frame.end(), out.block.begin() + headerLength)) << "body misplaced";
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Frames, HpciKeyFrameRule,
-    testing::Values(KeyRuleCase{"SequenceParameterSet", {0, 0, 0, 1, 0x67}, 1000, true},
-                    KeyRuleCase{"IdrSliceAlone", {0, 0, 0, 1, 0x65}, 1000, false},
-                    KeyRuleCase{"ThreeByteStartCode", {0, 0, 1, 0x67, 0x42}, 1000, false},
-                    KeyRuleCase{"StartCodeNotExamined", {0xFF, 0x12, 0x00, 0x99, 0x67}, 1000, true},
-                    KeyRuleCase{"SpsWithRefIdc1", {0, 0, 0, 1, 0x27}, 1000, false},
-                    KeyRuleCase{"SpsWithRefIdc2", {0, 0, 0, 1, 0x47}, 1000, false},
-                    KeyRuleCase{"FiveBytesExactly", {0, 0, 0, 1, 0x67}, 5, true},
-                    KeyRuleCase{"FourBytesHaveNoNalHeader", {0, 0, 0, 1}, 4, false},
-                    KeyRuleCase{"OneByte", {0x67}, 1, false},
-                    KeyRuleCase{"Empty", {}, 0, false}),
-    [](const testing::TestParamInfo<KeyRuleCase>& param) { return param.param.name; });
+INSTANTIATE_TEST_SUITE_P(Frames, HpciKeyFrameRule,
+                         testing::Values(KeyRuleCase{"SequenceParameterSet", {0, 0, 0, 1, 0x67}, 1000, true},
+                                         KeyRuleCase{"IdrSliceAlone", {0, 0, 0, 1, 0x65}, 1000, false},
+                                         KeyRuleCase{"ThreeByteStartCode", {0, 0, 1, 0x67, 0x42}, 1000, false},
+                                         KeyRuleCase{
+                                             "StartCodeNotExamined", {0xFF, 0x12, 0x00, 0x99, 0x67}, 1000, true},
+                                         KeyRuleCase{"SpsWithRefIdc1", {0, 0, 0, 1, 0x27}, 1000, false},
+                                         KeyRuleCase{"SpsWithRefIdc2", {0, 0, 0, 1, 0x47}, 1000, false},
+                                         KeyRuleCase{"FiveBytesExactly", {0, 0, 0, 1, 0x67}, 5, true},
+                                         KeyRuleCase{"FourBytesHaveNoNalHeader", {0, 0, 0, 1}, 4, false},
+                                         KeyRuleCase{"OneByte", {0x67}, 1, false}, KeyRuleCase{"Empty", {}, 0, false}),
+                         [](const testing::TestParamInfo<KeyRuleCase>& param) { return param.param.name; });
 
 struct NumberCase {
     std::string name;
@@ -121,17 +121,20 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(HpciFrameComposerSetMD, WritesOnlyItsFieldsAndTheBody) {
     for (const bool keyFrame : {false, true}) {
-        const std::vector<std::uint8_t> frame = MakeFrame({0, 0, 0, 1, keyFrame ? std::uint8_t{0x67} : std::uint8_t{0x61}}, 300);
+        const std::vector<std::uint8_t> frame =
+            MakeFrame({0, 0, 0, 1, keyFrame ? std::uint8_t{0x67} : std::uint8_t{0x61}}, 300);
         const Composed out = Compose(frame, 1, 2);
         const std::size_t headerLength = keyFrame ? 126 : 75;
 
+        // The fields' byte ranges [from, to), then the body.
+        const std::pair<std::size_t, std::size_t> ranges[] = {
+            {2, 6}, {10, 18}, {34, 38}, {46, 47}, {59, 63}, {headerLength, headerLength + frame.size()}};
         std::set<std::size_t> written;
-        for (std::size_t i = 2; i < 6; ++i) written.insert(i);
-        for (std::size_t i = 10; i < 18; ++i) written.insert(i);
-        for (std::size_t i = 34; i < 38; ++i) written.insert(i);
-        written.insert(46);
-        for (std::size_t i = 59; i < 63; ++i) written.insert(i);
-        for (std::size_t i = headerLength; i < headerLength + frame.size(); ++i) written.insert(i);
+        for (const auto& [from, to] : ranges) {
+            for (std::size_t i = from; i < to; ++i) {
+                written.insert(i);
+            }
+        }
 
         for (std::size_t i = 0; i < out.block.size(); ++i) {
             if (written.count(i) == 0) {

@@ -8,11 +8,11 @@
 // not set by this library and carry no defined content.
 namespace Quorvia::Halvane::FrameComposer::HpciFrameComposer::HpciFrameHeader {
 
-inline constexpr std::size_t kFrameIdOffset = 2;       // 32-bit frame id
-inline constexpr std::size_t kTimeStampOffset = 10;    // 64-bit time stamp, sign-extended
-inline constexpr std::size_t kBodySizeOffset = 34;     // 32-bit body size (low 32 bits)
-inline constexpr std::size_t kFrameTypeOffset = 46;    // one byte: kKeyFrameType or kOtherFrameType
-inline constexpr std::size_t kKeyFrameFlagOffset = 59; // 32-bit: nonzero marks a key frame
+inline constexpr std::size_t kFrameIdOffset = 2;        // 32-bit frame id
+inline constexpr std::size_t kTimeStampOffset = 10;     // 64-bit time stamp, sign-extended
+inline constexpr std::size_t kBodySizeOffset = 34;      // 32-bit body size (low 32 bits)
+inline constexpr std::size_t kFrameTypeOffset = 46;     // one byte: kKeyFrameType or kOtherFrameType
+inline constexpr std::size_t kKeyFrameFlagOffset = 59;  // 32-bit: nonzero marks a key frame
 
 inline constexpr std::uint8_t kKeyFrameType = 3;
 inline constexpr std::uint8_t kOtherFrameType = 0;

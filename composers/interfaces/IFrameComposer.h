@@ -22,8 +22,8 @@ public:
     // bufferOut holds the whole message: sizeIn + kSpareOutputBytes bytes
     // always do, and each composer's static MessageSize says exactly how many
     // it writes, so that a caller can allocate no more than the message.
-    virtual void SetMD(const std::uint8_t* bufferIn, std::uint64_t sizeIn, std::int32_t frameId,
-                       std::int32_t timeStamp, std::uint8_t* bufferOut, std::uint64_t& bufferOutSize) const = 0;
+    virtual void SetMD(const std::uint8_t* bufferIn, std::uint64_t sizeIn, std::int32_t frameId, std::int32_t timeStamp,
+                       std::uint8_t* bufferOut, std::uint64_t& bufferOutSize) const = 0;
 
     // Declared after the operations so that GetMD and SetMD keep the first two
     // virtual slots; lets the owner release a composer through this interface.
