@@ -20,11 +20,14 @@ import java.nio.ByteBuffer;
  * to read back.
  */
 public class JniHpciFrameComposer {
-    /** The native library's name, as passed to {@link System#loadLibrary}. */
+    /**
+     * The native library's name. It is loaded from {@code java.library.path}
+     * when there, otherwise from the copy bundled in the jar.
+     */
     public static final String LIBRARY_NAME = "Quorvia.Halvane.FrameComposer.JniHpciFrameComposer";
 
     static {
-        System.loadLibrary(LIBRARY_NAME);
+        NativeLibraryLoader.load(JniHpciFrameComposer.class, LIBRARY_NAME);
     }
 
     /**

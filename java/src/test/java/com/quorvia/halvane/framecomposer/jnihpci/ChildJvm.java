@@ -38,22 +38,38 @@ final class ChildJvm {
         return Path.of(value);
     }
 
+    /** Runs a main class with the build's native library on java.library.path. */
     static Result run(List<Path> classPath, String mainClass, String... args) throws IOException, InterruptedException {
+        List<String> tail = new ArrayList<>();
+        tail.add("-Djava.library.path=" + System.getProperty("java.library.path"));
+        tail.add("-cp");
+        tail.add(joinPath(classPath));
+        tail.add(mainClass);
+        tail.addAll(List.of(args));
+        return runJava(tail, null);
+    }
+
+    static String joinPath(List<Path> classPath) {
+        List<String> entries = new ArrayList<>();
+        classPath.forEach(p -> entries.add(p.toString()));
+        return String.join(File.pathSeparator, entries);
+    }
+
+    /** Runs {@code java -Xcheck:jni} with the given options and arguments, in {@code workDir} when not null. */
+    static Result runJava(List<String> optionsAndArgs, Path workDir) throws IOException, InterruptedException {
         List<String> command = new ArrayList<>();
         command.add(Path.of(System.getProperty("java.home"), "bin", "java").toString());
         command.add("-Xcheck:jni");
-        command.add("-Djava.library.path=" + System.getProperty("java.library.path"));
-        command.add("-cp");
-        List<String> entries = new ArrayList<>();
-        classPath.forEach(p -> entries.add(p.toString()));
-        command.add(String.join(File.pathSeparator, entries));
-        command.add(mainClass);
-        command.addAll(List.of(args));
+        command.addAll(optionsAndArgs);
 
         Path out = Files.createTempFile("child-jvm", ".out");
         Path err = Files.createTempFile("child-jvm", ".err");
         try {
-            Process process = new ProcessBuilder(command)
+            ProcessBuilder builder = new ProcessBuilder(command);
+            if (workDir != null) {
+                builder.directory(workDir.toFile());
+            }
+            Process process = builder
                     .redirectOutput(out.toFile())
                     .redirectError(err.toFile())
                     .start();

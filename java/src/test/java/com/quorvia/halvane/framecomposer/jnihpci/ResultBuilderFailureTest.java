@@ -48,13 +48,16 @@ class ResultBuilderFailureTest {
 
     @Test
     void aMissingResultClassReachesTheCaller(@TempDir Path folder) throws Exception {
-        // Only the native class itself, without GetMetaResult beside it.
-        String entry = "com/quorvia/halvane/framecomposer/jnihpci/JniHpciFrameComposer.class";
-        try (JarFile jar = new JarFile(ChildJvm.buildPath("framecomposer.jar").toFile());
-             InputStream in = jar.getInputStream(jar.getEntry(entry))) {
-            Path target = folder.resolve(entry);
-            Files.createDirectories(target.getParent());
-            Files.copy(in, target);
+        // Only the native class and its loader, without GetMetaResult beside them.
+        try (JarFile jar = new JarFile(ChildJvm.buildPath("framecomposer.jar").toFile())) {
+            for (String name : List.of("JniHpciFrameComposer", "NativeLibraryLoader")) {
+                String entry = "com/quorvia/halvane/framecomposer/jnihpci/" + name + ".class";
+                Path target = folder.resolve(entry);
+                Files.createDirectories(target.getParent());
+                try (InputStream in = jar.getInputStream(jar.getEntry(entry))) {
+                    Files.copy(in, target);
+                }
+            }
         }
         assertEquals(List.of(
                 "threw java.lang.NoClassDefFoundError: com/quorvia/halvane/framecomposer/interfaces/GetMetaResult",
