@@ -1,34 +1,21 @@
-// The JNI calls a read-back must make to build its result, and nothing else:
-// the reference that GetMetaNative is measured against.
+// The read-back's JNI floor: the library's own result builder (one class
+// lookup, one allocation, four method lookups and four calls) with nothing
+// around it — no buffer access, no composer, no checks. GetMetaNative is
+// measured against it.
 
 #include <jni.h>
 
-namespace {
+#include <cstdint>
 
-bool Set(JNIEnv* env, jclass cls, jobject obj, const char* name, jlong value) {
-    const jmethodID setter = env->GetMethodID(cls, name, "(J)V");
-    if (setter == nullptr) {
-        return false;
-    }
-    env->CallVoidMethod(obj, setter, value);
-    return env->ExceptionCheck() == JNI_FALSE;
-}
-
-}  // namespace
+#include "bridge/GetMetaResultBuilder.h"
+#include "bridge/MetaResult.h"
 
 extern "C" JNIEXPORT jobject JNICALL Java_com_quorvia_halvane_framecomposer_bench_JniContractProbe_buildResult(
     JNIEnv* env, jclass /*probe*/, jlong frameId, jlong timeStamp, jlong bodyOffset, jlong bodySize) {
-    jclass cls = env->FindClass("com/quorvia/halvane/framecomposer/interfaces/GetMetaResult");
-    if (cls == nullptr) {
-        return nullptr;
-    }
-    jobject obj = env->AllocObject(cls);
-    if (obj == nullptr) {
-        return nullptr;
-    }
-    if (!Set(env, cls, obj, "setFrameId", frameId) || !Set(env, cls, obj, "setTimeStamp", timeStamp) ||
-        !Set(env, cls, obj, "setBodyOffset", bodyOffset) || !Set(env, cls, obj, "setBodySize", bodySize)) {
-        return nullptr;
-    }
-    return obj;
+    Quorvia::Halvane::FrameComposer::Bridge::MetaResult result;
+    result.frameId = static_cast<std::uint32_t>(frameId);
+    result.timeStamp = static_cast<std::uint32_t>(timeStamp);
+    result.bodyOffset = static_cast<std::uint32_t>(bodyOffset);
+    result.bodySize = static_cast<std::uint32_t>(bodySize);
+    return Quorvia::Halvane::FrameComposer::Bridge::BuildGetMetaResult(env, result);
 }
