@@ -2,8 +2,9 @@
 # Sets up what is missing, then builds and runs every test:
 #  1. the library, the jar, the C++ tests (GoogleTest) and the Java tests
 #     (JUnit 5 under -Xcheck:jni, including the stress and memory soak runs);
-#  2. the C++ tests under AddressSanitizer + UndefinedBehaviorSanitizer, and
-#     under ThreadSanitizer;
+#  2. the C++ and Java tests under AddressSanitizer + UndefinedBehaviorSanitizer
+#     (the sanitizer runtimes preloaded into the JVM, so the bridge is checked
+#     too), and the C++ tests under ThreadSanitizer;
 #  3. a bounded run of each libFuzzer target;
 #  4. clang-tidy and clang-format.
 set -euo pipefail
@@ -17,7 +18,7 @@ cmake --preset default >/dev/null
 cmake --build build --parallel "$jobs"
 ctest --test-dir build --output-on-failure --parallel 2
 
-echo "== C++ tests under AddressSanitizer and UBSan" >&2
+echo "== C++ and Java tests under AddressSanitizer and UBSan" >&2
 cmake --preset asan >/dev/null
 cmake --build build-asan --parallel "$jobs" >/dev/null
 ctest --test-dir build-asan --output-on-failure --parallel 2

@@ -63,6 +63,8 @@ class MemorySoakTest {
             composed += message.capacity();
         }
         long growth = residentBytes() - before;
+        System.out.printf("soak: %d MiB composed in 1 MiB frames, resident memory grew by %d MiB%n",
+                composed >> 20, growth >> 20);
         assertTrue(composed >= 4L << 30);
         assertTrue(growth < 256L << 20, "resident memory grew by " + (growth >> 20) + " MiB");
     }
