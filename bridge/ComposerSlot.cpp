@@ -8,17 +8,16 @@ namespace {
 
 // Constant-initialised and trivially destructible: loading or unloading the
 // library runs no code for it.
-constinit std::atomic<InstalledComposer*> slot{nullptr};
+constinit std::atomic<const InstalledComposer*> slot{nullptr};
 
 }  // namespace
 
-void Install(std::unique_ptr<InstalledComposer> installed) {
-    // exchange hands the previous composer to exactly one caller.
-    std::unique_ptr<InstalledComposer> previous(slot.exchange(installed.release(), std::memory_order_acq_rel));
+void Install(const InstalledComposer* installed) {
+    slot.store(installed, std::memory_order_release);
 }
 
 void Clear() {
-    std::unique_ptr<InstalledComposer> previous(slot.exchange(nullptr, std::memory_order_acq_rel));
+    slot.store(nullptr, std::memory_order_release);
 }
 
 const InstalledComposer* Current() {

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
-#include <memory>
+#include <cstdint>
 #include <thread>
 #include <vector>
 
@@ -15,58 +15,77 @@ namespace {
 namespace FC = Quorvia::Halvane::FrameComposer;
 namespace Slot = FC::Bridge::ComposerSlot;
 using FC::Bridge::InstalledComposer;
+using Fake = FC::FakeFrameComposer::FakeFrameComposer;
+using Hpci = FC::HpciFrameComposer::HpciFrameComposer;
 
-std::unique_ptr<InstalledComposer> Make(bool fake) {
-    auto installed = std::make_unique<InstalledComposer>();
-    if (fake) {
-        installed->composer = std::make_unique<FC::FakeFrameComposer::FakeFrameComposer>();
-    } else {
-        installed->composer = std::make_unique<FC::HpciFrameComposer::HpciFrameComposer>();
-    }
-    installed->bytesReadBack = fake ? 0 : 63;
-    return installed;
-}
+const Hpci hpci;
+const Fake fake;
+const InstalledComposer hpciRecord{&hpci, &Hpci::MessageSize, 63};
+const InstalledComposer fakeRecord{&fake, &Fake::MessageSize, 0};
 
 TEST(ComposerSlot, StartsEmptyHoldsTheLastInstalledAndClears) {
     EXPECT_EQ(Slot::Current(), nullptr);
-    Slot::Install(Make(false));
-    ASSERT_NE(Slot::Current(), nullptr);
-    EXPECT_EQ(Slot::Current()->bytesReadBack, 63U);
-    Slot::Install(Make(true));  // replaces, releasing the first
-    EXPECT_EQ(Slot::Current()->bytesReadBack, 0U);
+    Slot::Install(&hpciRecord);
+    EXPECT_EQ(Slot::Current(), &hpciRecord);
+    Slot::Install(&fakeRecord);
+    EXPECT_EQ(Slot::Current(), &fakeRecord);
     Slot::Clear();
     EXPECT_EQ(Slot::Current(), nullptr);
     Slot::Clear();  // a second clear finds it empty
     EXPECT_EQ(Slot::Current(), nullptr);
 }
 
-// Installs and clears racing from many threads: each composer is released
-// exactly once (a sanitizer build sees any double release or leak), and the
-// slot ends holding a whole composer or nothing.
-TEST(ComposerSlot, RacingInstallsAndClearsReleaseEachComposerOnce) {
-    constexpr int kThreads = 8;
+// Readers compose and read back through whatever the slot holds while other
+// threads install and clear it. Each reader finds a whole composer or none,
+// and a composer it found stays usable after the slot has moved on. Under the
+// sanitizers this shows no data race and no use of released memory.
+TEST(ComposerSlot, CallsRacingWithInstallAndClearFindAWholeComposerOrNone) {
+    std::atomic<bool> stop{false};
+    std::atomic<long> composed{0};
+    std::atomic<long> wrong{0};
     std::vector<std::thread> threads;
-    threads.reserve(kThreads);
-    for (int t = 0; t < kThreads; ++t) {
-        threads.emplace_back([t] {
-            for (int i = 0; i < 5000; ++i) {
+    threads.reserve(4);
+    for (int t = 0; t < 2; ++t) {
+        threads.emplace_back([&, t] {
+            for (int i = 0; i < 20000; ++i) {
                 if ((i + t) % 3 == 0) {
                     Slot::Clear();
                 } else {
-                    Slot::Install(Make((i + t) % 2 == 0));
+                    Slot::Install((i + t) % 2 == 0 ? &hpciRecord : &fakeRecord);
                 }
+            }
+            stop = true;
+        });
+    }
+    for (int t = 0; t < 2; ++t) {
+        threads.emplace_back([&] {
+            std::vector<std::uint8_t> frame(64, 0x41);
+            std::vector<std::uint8_t> message(64 + FC::Interfaces::kSpareOutputBytes);
+            while (!stop) {
+                const InstalledComposer* installed = Slot::Current();
+                if (installed == nullptr || installed == &fakeRecord) {
+                    continue;  // the fake would only log
+                }
+                std::uint64_t bufferOutSize = 0;
+                installed->composer->SetMD(frame.data(), frame.size(), 5, 6, message.data(), bufferOutSize);
+                std::uint32_t frameId = 0;
+                std::uint32_t timeStamp = 0;
+                std::uint32_t bodyOffset = 0;
+                std::uint32_t bodySize = 0;
+                installed->composer->GetMD(message.data(), frameId, timeStamp, bodyOffset, bodySize);
+                if (bufferOutSize != installed->messageSize(frame.data(), frame.size()) || frameId != 5 ||
+                    bodySize != 64) {
+                    ++wrong;
+                }
+                ++composed;
             }
         });
     }
     for (std::thread& thread : threads) {
         thread.join();
     }
-    const InstalledComposer* last = Slot::Current();
-    if (last != nullptr) {
-        EXPECT_NE(last->composer, nullptr);
-    }
+    EXPECT_EQ(wrong, 0);
     Slot::Clear();
-    EXPECT_EQ(Slot::Current(), nullptr);
 }
 
 }  // namespace

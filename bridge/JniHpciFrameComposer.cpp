@@ -10,7 +10,6 @@
 
 #include <cstdint>
 #include <limits>
-#include <memory>
 #include <string>
 
 #include "bridge/ComposerSlot.h"
@@ -43,20 +42,22 @@ std::int32_t Low32(jlong value) {
     return static_cast<std::int32_t>(static_cast<std::uint32_t>(value));
 }
 
-std::unique_ptr<InstalledComposer> CreateComposer(bool useFake) {
-    auto installed = std::make_unique<InstalledComposer>();
+// The composer of each kind, created on the first initNative that asks for
+// it and kept for the life of the process. Composers hold nothing, so one
+// instance serves every initNative; and since none is ever released, a
+// disposeNative or initNative racing with a compose or read-back on another
+// thread cannot pull the composer from under it.
+const InstalledComposer* ComposerOfKind(bool useFake) {
     if (useFake) {
         using Fake = FC::FakeFrameComposer::FakeFrameComposer;
-        installed->composer = std::make_unique<Fake>();
-        installed->messageSize = &Fake::MessageSize;
-        installed->bytesReadBack = 0;  // never reads the message
-    } else {
-        using Hpci = FC::HpciFrameComposer::HpciFrameComposer;
-        installed->composer = std::make_unique<Hpci>();
-        installed->messageSize = &Hpci::MessageSize;
-        installed->bytesReadBack = FC::HpciFrameComposer::HpciFrameHeader::kBytesReadBack;
+        static const InstalledComposer* const fake =
+            new InstalledComposer{new Fake(), &Fake::MessageSize, 0};  // never reads the message
+        return fake;
     }
-    return installed;
+    using Hpci = FC::HpciFrameComposer::HpciFrameComposer;
+    static const InstalledComposer* const hpci =
+        new InstalledComposer{new Hpci(), &Hpci::MessageSize, FC::HpciFrameComposer::HpciFrameHeader::kBytesReadBack};
+    return hpci;
 }
 
 const InstalledComposer* RequireComposer(JNIEnv* env, const char* call) {
@@ -74,7 +75,7 @@ extern "C" {
 
 JNIEXPORT void JNICALL Java_com_quorvia_halvane_framecomposer_jnihpci_JniHpciFrameComposer_initNative(
     JNIEnv* env, jobject /*receiver*/, jboolean useFake) {
-    RunGuarded(env, [&] { FC::Bridge::ComposerSlot::Install(CreateComposer(useFake != JNI_FALSE)); });
+    RunGuarded(env, [&] { FC::Bridge::ComposerSlot::Install(ComposerOfKind(useFake != JNI_FALSE)); });
 }
 
 JNIEXPORT void JNICALL Java_com_quorvia_halvane_framecomposer_jnihpci_JniHpciFrameComposer_disposeNative(

@@ -9,8 +9,9 @@ import java.nio.ByteBuffer;
  *
  * <p>All instances share one process-wide composer: call {@link #initNative}
  * first, then {@link #SetMetaNative} and {@link #GetMetaNative} from any number
- * of threads, then {@link #disposeNative}. Do not let {@code initNative} or
- * {@code disposeNative} overlap compose or read-back calls.
+ * of threads, then {@link #disposeNative}. A call that overlaps
+ * {@code disposeNative} on another thread either completes or finds no
+ * composer and throws {@link IllegalStateException}.
  *
  * <p>Buffers are read in full, from their first byte to their capacity;
  * position and limit are ignored. Misuse is refused with an exception:

@@ -128,9 +128,62 @@ class StressTest {
         assertEquals((long) THREADS * PHASES * CALLS_PER_PHASE, validCalls.get() + misuses.get());
         assertTrue(validCalls.get() > 0 && misuses.get() > 0);
 
+        assertLibraryStillWorks();
+    }
+
+    private void assertLibraryStillWorks() {
         composer.initNative(false);
         ByteBuffer message = composer.SetMetaNative(7, 9, Frames.frame(1000, Frames.SPS_NAL_HEADER));
         assertEquals(new GetMetaResult(7, 9, 126, 1000), composer.GetMetaNative(message));
         composer.disposeNative();
+    }
+
+    /**
+     * disposeNative and initNative racing with calls on other threads: each
+     * call either completes with its exact result or finds the slot empty.
+     */
+    @Test
+    void disposeRacingWithCallsNeverCrashes() throws Exception {
+        AtomicLong completed = new AtomicLong();
+        AtomicLong foundEmpty = new AtomicLong();
+        AtomicLong toggles = new AtomicLong();
+        ExecutorService pool = Executors.newFixedThreadPool(THREADS);
+        List<Future<?>> workers = new ArrayList<>();
+        for (int t = 0; t < THREADS - 1; t++) {
+            final int thread = t;
+            workers.add(pool.submit(() -> {
+                Random random = new Random(2000 + thread);
+                for (int i = 0; i < CALLS_PER_PHASE * 2; i++) {
+                    int size = random.nextInt(5000);
+                    try {
+                        ByteBuffer message = composer.SetMetaNative(i, thread, Frames.frame(size, Frames.SPS_NAL_HEADER));
+                        assertEquals(new GetMetaResult(i, thread, size > 4 ? 126 : 75, size),
+                                composer.GetMetaNative(message));
+                        completed.incrementAndGet();
+                    } catch (IllegalStateException empty) {
+                        assertTrue(empty.getMessage().contains("no composer is installed"), empty.getMessage());
+                        foundEmpty.incrementAndGet();
+                    }
+                }
+                return null;
+            }));
+        }
+        Future<?> toggler = pool.submit(() -> {
+            while (!workers.stream().allMatch(Future::isDone)) {
+                composer.initNative(false);
+                composer.disposeNative();
+                toggles.incrementAndGet();
+            }
+            return null;
+        });
+        for (Future<?> worker : workers) {
+            worker.get();
+        }
+        toggler.get();
+        pool.shutdown();
+        System.out.printf("dispose race: %d calls completed, %d found the slot empty, %d init/dispose pairs%n",
+                completed.get(), foundEmpty.get(), toggles.get());
+        assertEquals((long) (THREADS - 1) * CALLS_PER_PHASE * 2, completed.get() + foundEmpty.get());
+        assertLibraryStillWorks();
     }
 }
