@@ -26,7 +26,9 @@ public:
                        std::uint8_t* bufferOut, std::uint64_t& bufferOutSize) const = 0;
 
     // Declared after the operations so that GetMD and SetMD keep the first two
-    // virtual slots; lets the owner release a composer through this interface.
+    // virtual slots; makes releasing a composer through this interface well
+    // defined for any owner that does (the JNI bridge keeps its composers for
+    // the life of the process).
     virtual ~IFrameComposer() = default;
 
     IFrameComposer() = default;

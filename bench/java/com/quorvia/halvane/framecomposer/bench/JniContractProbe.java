@@ -1,9 +1,10 @@
 package com.quorvia.halvane.framecomposer.bench;
 
 /**
- * The JNI calls that reading a message back cannot avoid, made in one native
- * call and nothing else: one class lookup, one allocation, four method
- * lookups and four calls. Its cost is the floor for GetMetaNative.
+ * The JNI calls that reading a message back cannot avoid (one class lookup,
+ * one allocation, four method lookups and four calls), made by the library's
+ * own result builder in a native call that does nothing else. Its cost is the
+ * floor for GetMetaNative.
  */
 final class JniContractProbe {
     static {
